@@ -21,8 +21,7 @@
 #include "ui_MainPage.h"
 #include "widgets/tstatusbar.h"
 
-Appearance::Appearance(Shell& shell, Widgets widgets, Ui::MainPage& mainPage)
-    : m_shell(shell), m_widgets(widgets), m_main(mainPage)
+Appearance::Appearance(Shell& shell, Widgets widgets) : m_shell(shell), m_widgets(widgets)
 {
     connectGuarded(&widgets.BitBtn1, &QPushButton::clicked, this, &Appearance::BitBtn1Click);
     connectGuarded(&widgets.N8, &QAction::triggered, this, &Appearance::BitBtn1Click);
@@ -31,45 +30,53 @@ Appearance::Appearance(Shell& shell, Widgets widgets, Ui::MainPage& mainPage)
     connectGuarded(&widgets.StatusBar1, &TStatusBar::mouseDown, this,
                    [this](int x, Qt::MouseButton) { StatusBar1MouseDown(x); });
     MouseHandlers::onClick(&widgets.Label19, [this] { Label19Click(); });
-    // Presses the calendar leaves unused come up to the panel; only those on its border count.
-    MouseHandlers::onMouseUp(mainPage.Panel9, [this](QMouseEvent* event) {
-        const QPoint at = event->position().toPoint();
-        if (event->button() == Qt::LeftButton && m_main.Panel9->rect().contains(at) &&
-            !m_main.MonthCalendar1->geometry().contains(at))
-            Panel9Click();
-    });
     MouseHandlers::onMouseMove(&widgets.centralwidget, [this](QMouseEvent*) { FormMouseMove(); });
     MouseHandlers::onMouseMove(shell.mainWindow(), [this](QMouseEvent*) { FormMouseMove(); });
     // The window sees every key before its controls do, whichever of them has the focus; the scale entry's
     // own key filter runs here too, after the window's.
     qApp->installEventFilter(this);
+}
+
+void Appearance::attachMainPage(Ui::MainPage& mainPage)
+{
+    m_main = &mainPage;
+    // Presses the calendar leaves unused come up to the panel; only those on its border count.
+    MouseHandlers::onMouseUp(mainPage.Panel9, [this](QMouseEvent* event) {
+        const QPoint at = event->position().toPoint();
+        if (event->button() == Qt::LeftButton && m_main->Panel9->rect().contains(at) &&
+            !m_main->MonthCalendar1->geometry().contains(at))
+            Panel9Click();
+    });
     setUpCalendar();
+    // A page made while it is on screen has shown its panel before it was attached here.
+    if (mainPage.Panel9->isVisible())
+        fitCalendarToContent();
 }
 
 void Appearance::setUpCalendar()
 {
     // The strip and the calendar's frame belong to the panel: a press there is a press on the panel.
-    m_main.Panel9Strip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_main->Panel9Strip->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The program speaks Russian whatever the system's language: month and day names included.
-    m_main.MonthCalendar1->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    m_main->MonthCalendar1->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
 // Measuring the calendar is a good share of the window's creation, so it waits until its page is first shown.
 void Appearance::fitCalendarToContent()
 {
     m_calendarFitted = true;
-    const QSize content = m_main.MonthCalendar1->sizeHint();
-    const QRect room = m_main.MonthCalendar1->geometry();
-    m_main.MonthCalendar1->resize(std::min(content.width(), room.width()), std::min(content.height(), room.height()));
+    const QSize content = m_main->MonthCalendar1->sizeHint();
+    const QRect room = m_main->MonthCalendar1->geometry();
+    m_main->MonthCalendar1->resize(std::min(content.width(), room.width()), std::min(content.height(), room.height()));
     // The panel keeps a narrow border around the calendar, and the strip spans its top.
-    const QRect calendar = m_main.MonthCalendar1->geometry();
-    m_main.Panel9->resize(calendar.right() + 1 + calendar.x(), calendar.bottom() + 1 + calendar.x());
-    m_main.Panel9Strip->resize(calendar.width(), m_main.Panel9Strip->height());
+    const QRect calendar = m_main->MonthCalendar1->geometry();
+    m_main->Panel9->resize(calendar.right() + 1 + calendar.x(), calendar.bottom() + 1 + calendar.x());
+    m_main->Panel9Strip->resize(calendar.width(), m_main->Panel9Strip->height());
 }
 
 bool Appearance::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_calendarFitted && watched == m_main.Panel9 && event->type() == QEvent::Show)
+    if (!m_calendarFitted && m_main && watched == m_main->Panel9 && event->type() == QEvent::Show)
         fitCalendarToContent();
     // A press is passed up to the parents before its key is let go; the next press is another one.
     if (event->type() == QEvent::KeyRelease)
@@ -195,7 +202,7 @@ void Appearance::setCalendarToPanelDate()
     if (!shown.isValid())
         return;
     const int century = Clock::instance().today().year() / 100 * 100;
-    m_main.MonthCalendar1->setSelectedDate(QDate(century + shown.year() % 100, shown.month(), shown.day()));
+    m_main->MonthCalendar1->setSelectedDate(QDate(century + shown.year() % 100, shown.month(), shown.day()));
 }
 
 std::vector<StoredValue> Appearance::storedValues()

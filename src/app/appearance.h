@@ -39,7 +39,9 @@ public:
         QLineEdit& Edit1;
         QTabWidget& TabbedNotebook1;
     };
-    Appearance(Shell& shell, Widgets widgets, Ui::MainPage& mainPage);
+    Appearance(Shell& shell, Widgets widgets);
+    /// The main page's calendar panel, once the page's controls are made.
+    void attachMainPage(Ui::MainPage& mainPage);
 
     void BitBtn1Click();
     /// The scale entry's key filter; true when the key is taken (applied or discarded).
@@ -54,7 +56,7 @@ public:
     /// it types "ё"), except in the console itself, which it closes.
     bool FormKeyDown(QKeyEvent* event);
     void FormMouseMove();
-    /// The calendar shows the date of the status bar's date panel.
+    /// The calendar shows the date of the status bar's date panel; the main page must be attached.
     void setCalendarToPanelDate();
     /// The help menu's item N40 takes this caption (the service mode's switch gives it one).
     void setServiceMenuCaption(const QString& caption);
@@ -81,7 +83,7 @@ private:
 
     Shell& m_shell;
     Widgets m_widgets;
-    Ui::MainPage& m_main;
+    Ui::MainPage* m_main = nullptr;
     int m_scalePercent = 100;
     // The key press last previewed and the control it went to first; compared, never dereferenced.
     const QEvent* m_previewedKey = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/appearance.h"
 #include "app/latepages.h"
+#include "app/latestoredvalues.h"
 #include "app/ledshow.h"
 #include "app/lifecycle.h"
 #include "app/notesgrid.h"
@@ -76,6 +77,11 @@ Ui::MainPage& Features::mainPage()
     return m_ui.PageMain->form();
 }
 
+void Features::onMainPage(std::function<void()> step)
+{
+    m_ui.PageMain->whenBuilt(std::move(step));
+}
+
 void Features::setUpTimers(QObject& owner)
 {
     struct Design
@@ -115,12 +121,9 @@ void Features::createControllers(TrayIcon& tray)
                                                            *m_ui.Label35, *m_ui.BitBtn3, *m_ui.Label6, *m_ui.Shape1},
                                           Tickers::Timers{Timer1, Timer2, Timer6});
     m_appearance = std::make_unique<Appearance>(
-        m_window,
-        Appearance::Widgets{*m_ui.BitBtn1, *m_ui.N8, *m_ui.N32, *m_ui.N40, *m_ui.StatusBar1, *m_ui.Label19,
-                            *m_ui.centralwidget, *m_ui.console, *m_ui.Edit1, *m_ui.TabbedNotebook1},
-        m_ui.PageMain->form());
-    m_startWithSystem =
-        std::make_unique<StartWithSystem>(m_platform, StartWithSystem::MenuItems{*m_ui.N10, *m_ui.N11}, mainPage());
+        m_window, Appearance::Widgets{*m_ui.BitBtn1, *m_ui.N8, *m_ui.N32, *m_ui.N40, *m_ui.StatusBar1, *m_ui.Label19,
+                                      *m_ui.centralwidget, *m_ui.console, *m_ui.Edit1, *m_ui.TabbedNotebook1});
+    m_startWithSystem = std::make_unique<StartWithSystem>(m_platform, StartWithSystem::MenuItems{*m_ui.N10, *m_ui.N11});
     m_ledShow = std::make_unique<LedShow>(m_platform, Timer5);
     m_systemMenus = std::make_unique<SystemMenus>(m_window);
     m_statistics = std::make_unique<Statistics>(m_window, Timer8, *m_ui.PageInfo);
@@ -130,12 +133,6 @@ void Features::createControllers(TrayIcon& tray)
         Timer7);
     m_driveButtons = std::make_unique<DriveButtons>(
         m_platform, DriveButtons::Strip{*m_ui.Panel16, *m_ui.DriveC, *m_ui.DriveD, *m_ui.DriveE, *m_ui.DriveF});
-    m_runBox = std::make_unique<RunBoxController>(mainPage().RunBoxPanel->form(), m_window);
-    m_launcher = std::make_unique<LauncherController>(mainPage().LauncherPanel->form(), m_window);
-    m_companions = std::make_unique<CompanionController>(mainPage().CompanionPanel->form(), m_window);
-    m_systemTweaks = std::make_unique<SystemTweaks>(mainPage().TweakPanel->form(), m_window);
-    m_clipboardViewer =
-        std::make_unique<ClipboardViewer>(mainPage().ClipboardPanel->form(), m_platform.get<platform::PrintScreen>());
     m_player = std::make_unique<Player>(
         m_ui.PageMusic->form(), m_window, m_platform.get<MediaControl>(), Timer4,
         Player::TrayMenu{tray.playerMenu(), *m_ui.N35, *m_ui.N36, *m_ui.N37, *m_ui.N38, *m_ui.N39},
@@ -144,14 +141,32 @@ void Features::createControllers(TrayIcon& tray)
     m_ui.PageInternet->whenBuilt([this] {
         m_webViewer = std::make_unique<WebViewer>(m_ui.PageInternet->form(), m_platform.get<WebBrowserFactory>());
     });
+    m_ui.PageMain->whenBuilt([this] { createMainPageControllers(); });
     m_ui.PageHelp->whenBuilt([this] { createHelpPageControllers(); });
     m_ui.PageInfo->whenBuilt([this] { createInfoPageControllers(); });
+}
+
+// The main page's controls are made after the window's first paint, or when the page is first needed; the
+// lifecycle's steps for them wait for them with onMainPage().
+void Features::createMainPageControllers()
+{
+    Ui::MainPage& main = mainPage();
+    m_appearance->attachMainPage(main);
+    m_startWithSystem->attachMainPage(main);
+    m_runBox = std::make_unique<RunBoxController>(main.RunBoxPanel->form(), m_window);
+    m_launcher = std::make_unique<LauncherController>(main.LauncherPanel->form(), m_window);
+    m_companions = std::make_unique<CompanionController>(main.CompanionPanel->form(), m_window);
+    m_systemTweaks = std::make_unique<SystemTweaks>(main.TweakPanel->form(), m_window);
+    m_clipboardViewer =
+        std::make_unique<ClipboardViewer>(main.ClipboardPanel->form(), m_platform.get<platform::PrintScreen>());
 }
 
 // The help page's controls are made after the window's first paint, or when the page is first needed; its
 // controllers come with them, and then do what the lifecycle asked of them while they did not exist.
 void Features::createHelpPageControllers()
 {
+    // The tweaks that take the key and mouse panel live on the main page.
+    m_ui.PageMain->build();
     Ui::HelpPage& help = m_ui.PageHelp->form();
     m_calculator = std::make_unique<Calculator>(help);
     m_stopwatch = std::make_unique<Stopwatch>(help, Timer3);
@@ -169,6 +184,7 @@ void Features::createHelpPageControllers()
 
 void Features::createInfoPageControllers()
 {
+    m_ui.PageMain->build();
     Ui::InfoPage& info = m_ui.PageInfo->form();
     m_informationPage = std::make_unique<InformationPage>(m_window, info, Tim, pp);
     m_soundCheck = std::make_unique<SoundCheck>(m_window, info, m_platform.get<platform::Sound>());
@@ -194,6 +210,36 @@ SoundCheck& Features::soundCheck()
     return *m_soundCheck;
 }
 
+RunBoxController& Features::runBox()
+{
+    m_ui.PageMain->build();
+    return *m_runBox;
+}
+
+LauncherController& Features::launcher()
+{
+    m_ui.PageMain->build();
+    return *m_launcher;
+}
+
+CompanionController& Features::companions()
+{
+    m_ui.PageMain->build();
+    return *m_companions;
+}
+
+SystemTweaks& Features::systemTweaks()
+{
+    m_ui.PageMain->build();
+    return *m_systemTweaks;
+}
+
+ClipboardViewer& Features::clipboardViewer()
+{
+    m_ui.PageMain->build();
+    return *m_clipboardViewer;
+}
+
 Notepad& Features::notepad()
 {
     m_ui.PageHelp->build();
@@ -216,31 +262,33 @@ void Features::connectFeatures()
     QObject::connect(m_console.get(), &ConsoleController::servicePanelsToggleRequested, m_statistics.get(),
                      &Statistics::toggleServicePanel);
     connectGuarded(m_tickers.get(), &Tickers::clockTicked, m_player.get(), &Player::PlayerTick);
-    connectGuarded(m_tickers.get(), &Tickers::fadeInFinished, m_companions.get(), &CompanionController::RunCompanions);
+    connectGuarded(m_tickers.get(), &Tickers::fadeInFinished, m_tickers.get(),
+                   [this] { onMainPage([this] { m_companions->RunCompanions(); }); });
 }
 
 void Features::buildLifecycle()
 {
     m_lifecycle = std::make_unique<Lifecycle>();
-    m_lifecycle->add(Phase::Creation,
-                     {
-                         {"alarm fields take the current time", [this] { m_reminders->alarm().initFields(); }},
-                         {"caption, exit button and running line animators", [this] { m_tickers->setUpAnimators(); }},
-                         {"companion start list read", [this] { m_companions->load(); }},
-                         {"player's position strip laid out", [this] { m_player->layOutPositionStrip(); }},
-                         {"disk meter's first reading",
-                          [this] {
-                              m_diskMeterFirstReadingDue = true;
-                              if (m_diskMeter)
-                                  m_diskMeter->firstUpdate();
-                          }},
-                         {"fade-in starts at 30 %", [this] { m_tickers->startFadeIn(); }},
-                         {"playlist's hover entry reset", [this] { m_player->resetHoverIndex(); }},
-                         {"\"About\" on the system menus", [this] { m_systemMenus->addItems(); }},
-                         {"window centred on its monitor", [this] { m_window.centreOnMonitor(); }},
-                         {"playlist coloured", [this] { m_player->colourPlaylist(); }},
-                         {"run box's list from the run history", [this] { m_runBox->loadHistory(); }},
-                     });
+    m_lifecycle->add(
+        Phase::Creation,
+        {
+            {"alarm fields take the current time", [this] { m_reminders->alarm().initFields(); }},
+            {"caption, exit button and running line animators", [this] { m_tickers->setUpAnimators(); }},
+            {"companion start list read", [this] { onMainPage([this] { m_companions->load(); }); }},
+            {"player's position strip laid out", [this] { m_player->layOutPositionStrip(); }},
+            {"disk meter's first reading",
+             [this] {
+                 m_diskMeterFirstReadingDue = true;
+                 if (m_diskMeter)
+                     m_diskMeter->firstUpdate();
+             }},
+            {"fade-in starts at 30 %", [this] { m_tickers->startFadeIn(); }},
+            {"playlist's hover entry reset", [this] { m_player->resetHoverIndex(); }},
+            {"\"About\" on the system menus", [this] { m_systemMenus->addItems(); }},
+            {"window centred on its monitor", [this] { m_window.centreOnMonitor(); }},
+            {"playlist coloured", [this] { m_player->colourPlaylist(); }},
+            {"run box's list from the run history", [this] { onMainPage([this] { m_runBox->loadHistory(); }); }},
+        });
     m_lifecycle->add(Phase::Show, {{"clock starts", [this] { Timer1.start(); }}});
     m_lifecycle->add(Phase::Hide, {{"clock stops", [this] { Timer1.stop(); }}});
     m_lifecycle->add(
@@ -264,8 +312,9 @@ void Features::buildLifecycle()
                      m_diskMeter->resetSelectors();
              }},
             {"status bar's date, screen and system folder", [this] { m_window.fillStatusBar(); }},
-            {"launcher list reloaded, its settings panel closed", [this] { m_launcher->activate(); }},
-            {"calendar shows today", [this] { m_appearance->setCalendarToPanelDate(); }},
+            {"launcher list reloaded, its settings panel closed",
+             [this] { onMainPage([this] { m_launcher->activate(); }); }},
+            {"calendar shows today", [this] { onMainPage([this] { m_appearance->setCalendarToPanelDate(); }); }},
             {"service command from the command line", [this] { m_window.performServiceCommandFromArgument(); }},
         });
     m_lifecycle->add(Phase::Close, {
@@ -279,8 +328,22 @@ void Features::buildLifecycle()
     m_storedValues->add(m_window.storedValues());
     m_storedValues->add(m_appearance->storedValues());
     m_storedValues->add(m_statistics->storedValues());
-    m_storedValues->add(m_systemTweaks->storedValues());
-    m_storedValues->add(m_launcher->storedValues());
+    m_storedValues->add(storedValuesMadeWith(*m_ui.PageMain,
+                                             {
+                                                 {"izik", false},
+                                                 {"MyPrViewStyle", true},
+                                                 {"MyPrColor", true},
+                                                 {"MyPrFontColor", true},
+                                                 {"MyPrFontSize", true},
+                                                 {"MyPrFontName", false},
+                                                 {"MyPrWL", true},
+                                             },
+                                             [this] {
+                                                 std::vector<StoredValue> rows = m_systemTweaks->storedValues();
+                                                 for (StoredValue& row : m_launcher->storedValues())
+                                                     rows.push_back(std::move(row));
+                                                 return rows;
+                                             }));
 }
 
 // After the stored values: the save switch stays on, the notes come back, and the switch's box shows it.
@@ -289,9 +352,11 @@ void Features::finishRestore()
     SettingsStore::setSaveSwitch(m_platform, true);
     m_notesGrid->load(SettingsStore::readNotes(m_platform));
     m_notesGrid->showRows();
-    m_systemTweaks->reapplyKeyboardLayout();
-    mainPage().CheckBox8->setChecked(true);
-    m_window.CheckBox8Click();
+    onMainPage([this] {
+        m_systemTweaks->reapplyKeyboardLayout();
+        mainPage().CheckBox8->setChecked(true);
+        m_window.CheckBox8Click();
+    });
 }
 
 void Features::runFirstRunDefaults()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -74,13 +75,14 @@ public:
     WebViewer& webViewer();
     ConsoleController& console() { return *m_console; }
     const ConsoleController& console() const { return *m_console; }
-    RunBoxController& runBox() { return *m_runBox; }
-    LauncherController& launcher() { return *m_launcher; }
-    CompanionController& companions() { return *m_companions; }
-    SystemTweaks& systemTweaks() { return *m_systemTweaks; }
+    /// These five make the main page's controls if they are not made yet.
+    RunBoxController& runBox();
+    LauncherController& launcher();
+    CompanionController& companions();
+    SystemTweaks& systemTweaks();
+    ClipboardViewer& clipboardViewer();
     /// Makes the help page's controls if they are not made yet.
     Notepad& notepad();
-    ClipboardViewer& clipboardViewer() { return *m_clipboardViewer; }
     /// Both make the information page's controls if they are not made yet.
     InformationPage& informationPage();
     SoundCheck& soundCheck();
@@ -88,11 +90,14 @@ public:
 private:
     void setUpTimers(QObject& owner);
     void createControllers(TrayIcon& tray);
+    void createMainPageControllers();
     void createHelpPageControllers();
     void createInfoPageControllers();
     void connectFeatures();
     void buildLifecycle();
     Ui::MainPage& mainPage();
+    /// Runs `step` once the main page's controls and controllers exist: at once when they do.
+    void onMainPage(std::function<void()> step);
     void runFirstRunDefaults();
     void restoreStoredState();
     void finishRestore();

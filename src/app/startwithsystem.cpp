@@ -13,14 +13,18 @@ namespace {
 const std::string RegistrationName = "Тромбус";
 }
 
-StartWithSystem::StartWithSystem(platform::Platform& platform, MenuItems menu, Ui::MainPage& mainPage)
-    : m_platform(platform), m_main(mainPage)
+StartWithSystem::StartWithSystem(platform::Platform& platform, MenuItems menu) : m_platform(platform)
 {
     connectGuarded(&menu.N10, &QAction::triggered, this, &StartWithSystem::N10Click);
     connectGuarded(&menu.N11, &QAction::triggered, this, &StartWithSystem::N11Click);
-    connectGuarded(mainPage.CheckBox6, &QCheckBox::clicked, this, &StartWithSystem::CheckBox6Click);
     // A registration lasts for one logon: if it started this run, it is used up now.
     platform.get<platform::Autostart>().consumeIfStartedByIt();
+}
+
+void StartWithSystem::attachMainPage(Ui::MainPage& mainPage)
+{
+    m_main = &mainPage;
+    connectGuarded(mainPage.CheckBox6, &QCheckBox::clicked, this, &StartWithSystem::CheckBox6Click);
 }
 
 // A registration that cannot be written does nothing, without a word.
@@ -47,7 +51,7 @@ void StartWithSystem::N11Click()
 
 void StartWithSystem::CheckBox6Click()
 {
-    if (m_main.CheckBox6->isChecked())
+    if (m_main->CheckBox6->isChecked())
         registerProgram();
     else
         unregisterProgram();

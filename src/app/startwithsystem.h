@@ -21,7 +21,9 @@ public:
         QAction& N10;
         QAction& N11;
     };
-    StartWithSystem(platform::Platform& platform, MenuItems menu, Ui::MainPage& mainPage);
+    StartWithSystem(platform::Platform& platform, MenuItems menu);
+    /// The main page's check box, once the page's controls are made.
+    void attachMainPage(Ui::MainPage& mainPage);
 
     void N10Click();
     void N11Click();
@@ -32,5 +34,5 @@ private:
     void unregisterProgram();
 
     platform::Platform& m_platform;
-    Ui::MainPage& m_main;
+    Ui::MainPage* m_main = nullptr;
 };

@@ -41,9 +41,10 @@ TForm1::TForm1(platform::Platform& platform, QStringList arguments, QWidget* par
 {
     ui->setupUi(this);
     scalePicturesOncePerSize(this);
-    // The help, information and internet pages wait for the first paint. Each one made then takes the steps
-    // the rest of the window took at start, in the same order: pictures, its controllers, the window's scale.
-    const std::vector<LatePage*> late{ui->PageHelp, ui->PageInfo, ui->PageInternet};
+    // Every page but the two the window opens with waits for the first paint. Each one made then takes the
+    // steps the rest of the window took at start, in the same order: pictures, its controllers, the window's
+    // scale. The main page goes first: the features of the others call on its controllers.
+    const std::vector<LatePage*> late{ui->PageMain, ui->PageHelp, ui->PageInfo, ui->PageInternet};
     for (LatePage* page : late) {
         page->beforeBuild(
             [this, page, unscaledFont = page->font()] { prepareForScaleCatchUp(page, unscaledFont, m_scaleSteps); });
@@ -89,9 +90,11 @@ void TForm1::connectCommands()
     connectGuarded(ui->SpeedButton32, &QToolButton::clicked, this, &TForm1::showAbout);
     connectGuarded(ui->N6, &QAction::triggered, this, &TForm1::showAbout);
     connectGuarded(ui->N25, &QAction::triggered, this, &TForm1::showAbout);
-    connectGuarded(mainPage().CheckBox7, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
-    connectGuarded(mainPage().CheckBox8, &QCheckBox::clicked, this, &TForm1::CheckBox8Click);
-    MouseHandlers::onClick(mainPage().Panel5, [this] { Panel5Click(); });
+    ui->PageMain->whenBuilt([this] {
+        connectGuarded(mainPage().CheckBox7, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
+        connectGuarded(mainPage().CheckBox8, &QCheckBox::clicked, this, &TForm1::CheckBox8Click);
+        MouseHandlers::onClick(mainPage().Panel5, [this] { Panel5Click(); });
+    });
 }
 
 void TForm1::FormCreate()

@@ -2,6 +2,6 @@
 
 #include "ui_MainPage.h"
 
-MainPage::MainPage(QWidget* parent) : PageWidget(parent) {}
+MainPage::MainPage(QWidget* parent) : PageWidget(parent, Build::WhenNeeded) {}
 
 MainPage::~MainPage() = default;

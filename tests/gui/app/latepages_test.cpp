@@ -3,8 +3,10 @@
 #include <QTest>
 #include <map>
 
+#include "app/appearance.h"
 #include "app/features.h"
 #include "app/latepages.h"
+#include "console/launchercontroller.h"
 #include "testworld.h"
 #include "ui_HelpPage.h"
 #include "ui_InfoPage.h"
@@ -77,12 +79,13 @@ class LatePagesTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void helpInformationAndInternetPagesComeAfterTheWindowIsShown()
+    void pagesTheWindowDoesNotOpenWithComeAfterItIsShown()
     {
         TestWorld world;
         world.startWithoutWaiting();
-        // Nothing has been delivered yet: the window is not drawn, and those two pages are still empty.
-        QVERIFY(world.ui().PageMain->built());
+        // Nothing has been delivered yet: the window is not drawn, and only the page it opens with is made.
+        QVERIFY(world.ui().PageRemind->built());
+        QVERIFY(!world.ui().PageMain->built());
         QVERIFY(!world.ui().PageHelp->built());
         QVERIFY(!world.ui().PageInfo->built());
         QVERIFY(!world.ui().PageInternet->built());
@@ -91,6 +94,7 @@ private slots:
         QTRY_VERIFY(world.form1().latePages().allBuilt());
         QVERIFY(world.ui().PageHelp->findChild<QWidget*>(QStringLiteral("NotepadPanel")));
         QVERIFY(world.ui().PageInfo->findChild<QWidget*>(QStringLiteral("SoundCheckButton")));
+        QVERIFY(world.ui().PageMain->findChild<QWidget*>(QStringLiteral("MonthCalendar1")));
         // Their controllers came with them and work on their controls.
         world.helpPage().KeyMousePanel->form().LeftHandButton->click();
         QCOMPARE(world.helpPage().KeyMousePanel->form().LeftHandButton->text(), QStringLiteral("Я правша"));
@@ -116,6 +120,7 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("control");
+        QTest::newRow("main") << 0 << QStringLiteral("LauncherPanel");
         QTest::newRow("help") << 1 << QStringLiteral("NotepadPanel");
         QTest::newRow("internet") << 3 << QStringLiteral("ComboBox4");
         QTest::newRow("information") << 5 << QStringLiteral("SoundCheckButton");
@@ -153,6 +158,27 @@ private slots:
         QVERIFY(world.helpPage().Drivers->currentIndex() >= 0);
     }
 
+    // The calendar panel is fitted to the calendar when it is first shown, whether the page was made while on
+    // screen (the restore opens it) or before (the user opens it later).
+    void theCalendarPanelFitsHoweverTheMainPageWasMade()
+    {
+        TestWorld madeHidden;
+        QVERIFY(madeHidden.start());
+        madeHidden.store(QStringLiteral("str"), QStringLiteral("0"));
+        const QString folder = madeHidden.configDir();
+        madeHidden.ui().TabbedNotebook1->setCurrentWidget(madeHidden.ui().PageMain);
+        auto& hidden = madeHidden.ui().PageMain->form();
+        QVERIFY(hidden.Panel9->isVisible());
+
+        TestWorld madeShown({}, folder);
+        QVERIFY(madeShown.start());
+        QCOMPARE(madeShown.ui().TabbedNotebook1->currentWidget(), madeShown.ui().PageMain);
+        auto& shown = madeShown.ui().PageMain->form();
+        QCOMPARE(shown.MonthCalendar1->size(), hidden.MonthCalendar1->size());
+        QCOMPARE(shown.Panel9->size(), hidden.Panel9->size());
+        QVERIFY(shown.Panel9->rect().contains(shown.MonthCalendar1->geometry()));
+    }
+
     void theServiceCommandMakesTheInformationPageForItsPanels()
     {
         TestWorld world;
@@ -184,6 +210,34 @@ private slots:
         compareLooks(scaledLate.ui().PageHelp, scaledFirst.ui().PageHelp);
         compareLooks(scaledLate.ui().PageInfo, scaledFirst.ui().PageInfo);
         compareLooks(scaledLate.ui().PageInternet, scaledFirst.ui().PageInternet);
+    }
+
+    // The main page's own stored values (the launcher's look) come after the scale in the restore; made
+    // after both, the page looks as it does when it is made before the restore.
+    void theMainPageMadeAfterTheRestoreLooksAsIfItHadBeenThere()
+    {
+        TestWorld first;
+        QVERIFY(first.start());
+        first.store(QStringLiteral("maschtab"), QStringLiteral("150"));
+        first.store(QStringLiteral("MyPrFontSize"), QStringLiteral("11"));
+        first.store(QStringLiteral("MyPrColor"), QStringLiteral("255"));
+        const QString folder = first.configDir();
+        first.stop();
+
+        TestWorld madeFirst({}, folder);
+        madeFirst.startWithoutWaiting();
+        madeFirst.ui().PageMain->build();
+        QTRY_VERIFY(madeFirst.form1().latePages().allBuilt());
+
+        TestWorld madeLate({}, folder);
+        madeLate.startWithoutWaiting();
+        QVERIFY(!madeLate.ui().PageMain->built());
+        QTRY_VERIFY(madeLate.form1().latePages().allBuilt());
+
+        QCOMPARE(madeLate.features().appearance().scalePercent(), 150);
+        compareLooks(madeLate.ui().PageMain, madeFirst.ui().PageMain);
+        QCOMPARE(madeLate.features().launcher().look().color, 255);
+        QCOMPARE(madeLate.features().launcher().look().fontSize, 11);
     }
 };
 

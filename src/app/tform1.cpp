@@ -358,20 +358,28 @@ bool TForm1::serviceMode() const
     return m_features->console().serviceMode();
 }
 
-void TForm1::setSecondaryWindows(QWidget* about, QWidget* form2, QWidget* messia)
+void TForm1::setSecondaryWindows(std::function<QWidget*()> makeAbout, QWidget* form2, QWidget* messia)
 {
-    m_about = about;
+    m_makeAbout = std::move(makeAbout);
     m_form2 = form2;
     m_messia = messia;
 }
 
+QWidget* TForm1::aboutWindow()
+{
+    if (!m_about && m_makeAbout)
+        m_about = m_makeAbout();
+    return m_about;
+}
+
 void TForm1::showAbout()
 {
-    if (!m_about)
+    QWidget* about = aboutWindow();
+    if (!about)
         return;
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    about->show();
+    about->raise();
+    about->activateWindow();
 }
 
 void TForm1::Panel5Click()

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -84,9 +85,10 @@ public:
     WindowPlacement& placement() { return *m_placement; }
     bool inTray() const { return m_inTray; }
     TrayIcon& trayIcon() { return *m_tray; }
-    /// The windows created after this one, hidden, in creation order.
-    void setSecondaryWindows(QWidget* about, QWidget* form2, QWidget* messia);
-    QWidget* aboutWindow() const { return m_about; }
+    /// The windows created after this one, hidden, in creation order; the About box is made by `makeAbout` when
+    /// it is first asked for, as most runs never show it.
+    void setSecondaryWindows(std::function<QWidget*()> makeAbout, QWidget* form2, QWidget* messia);
+    QWidget* aboutWindow();
     QWidget* form2Window() const { return m_form2; }
     QWidget* messiaWindow() const { return m_messia; }
 
@@ -136,6 +138,7 @@ private:
     // Set by the colour commands and the activation; before that the window shows its palette's colour.
     std::optional<qint32> m_color;
     bool m_inTray = false;
+    std::function<QWidget*()> m_makeAbout;
     QPointer<QWidget> m_about;
     QPointer<QWidget> m_form2;
     QPointer<QWidget> m_messia;

@@ -9,10 +9,15 @@
 ProgramWindows::ProgramWindows(platform::Platform& platform, const QStringList& arguments)
 {
     Form1 = std::make_unique<TForm1>(platform, arguments);
-    About = std::make_unique<TAbout>();
     Form2 = std::make_unique<TForm2>(platform);
     Messia = std::make_unique<TMessia>();
-    Form1->setSecondaryWindows(About.get(), Form2.get(), Messia.get());
+    Form1->setSecondaryWindows(
+        [this] {
+            if (!About)
+                About = std::make_unique<TAbout>();
+            return About.get();
+        },
+        Form2.get(), Messia.get());
     TApplication::applyHintSettings();
 }
 

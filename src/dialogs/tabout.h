@@ -9,8 +9,8 @@ class About;
 }
 
 // The About box: the product's name, version, release date and maker, the brand picture and the "С++" box
-// whose text steps through its alignments while the box is shown. Made once at start and hidden; showing and
-// hiding never make it again.
+// whose text steps through its alignments while the box is shown. Made once, hidden, when it is first asked
+// for; showing and hiding never make it again.
 class TAbout final : public QWidget
 {
     Q_OBJECT

@@ -196,7 +196,7 @@ private slots:
         Ui::HelpPage& ui = world.helpPage();
         ui.ComboBox3->setCurrentIndex(2);
         ui.ComboBox2->setEditText(QStringLiteral("typed"));
-        QVERIFY(returnToMainWindow(world, world.windows->About.get()));
+        QVERIFY(returnToMainWindow(world, world.form1().aboutWindow()));
         QCOMPARE(ui.ComboBox3->currentIndex(), 0);
         QCOMPARE(ui.ComboBox3->currentText(), QStringLiteral("в гигАх"));
         QCOMPARE(ui.ComboBox2->currentText(), QStringLiteral("свободно"));

@@ -358,11 +358,19 @@ bool TForm1::serviceMode() const
     return m_features->console().serviceMode();
 }
 
-void TForm1::setSecondaryWindows(std::function<QWidget*()> makeAbout, QWidget* form2, QWidget* messia)
+void TForm1::setSecondaryWindows(std::function<QWidget*()> makeAbout, std::function<QWidget*()> makeForm2,
+                                 QWidget* messia)
 {
     m_makeAbout = std::move(makeAbout);
-    m_form2 = form2;
+    m_makeForm2 = std::move(makeForm2);
     m_messia = messia;
+}
+
+QWidget* TForm1::form2Window()
+{
+    if (!m_form2 && m_makeForm2)
+        m_form2 = m_makeForm2();
+    return m_form2;
 }
 
 QWidget* TForm1::aboutWindow()

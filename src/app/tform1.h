@@ -85,11 +85,11 @@ public:
     WindowPlacement& placement() { return *m_placement; }
     bool inTray() const { return m_inTray; }
     TrayIcon& trayIcon() { return *m_tray; }
-    /// The windows created after this one, hidden, in creation order; the About box is made by `makeAbout` when
-    /// it is first asked for, as most runs never show it.
-    void setSecondaryWindows(std::function<QWidget*()> makeAbout, QWidget* form2, QWidget* messia);
+    /// The windows created after this one, hidden: the About box and the mixer are made by their makers when
+    /// they are first asked for, as most runs never show them.
+    void setSecondaryWindows(std::function<QWidget*()> makeAbout, std::function<QWidget*()> makeForm2, QWidget* messia);
     QWidget* aboutWindow();
-    QWidget* form2Window() const { return m_form2; }
+    QWidget* form2Window();
     QWidget* messiaWindow() const { return m_messia; }
 
     // The window's own steps, which the features' lifecycle tables put in their places.
@@ -139,6 +139,7 @@ private:
     std::optional<qint32> m_color;
     bool m_inTray = false;
     std::function<QWidget*()> m_makeAbout;
+    std::function<QWidget*()> m_makeForm2;
     QPointer<QWidget> m_about;
     QPointer<QWidget> m_form2;
     QPointer<QWidget> m_messia;

@@ -9,7 +9,6 @@
 ProgramWindows::ProgramWindows(platform::Platform& platform, const QStringList& arguments)
 {
     Form1 = std::make_unique<TForm1>(platform, arguments);
-    Form2 = std::make_unique<TForm2>(platform);
     Messia = std::make_unique<TMessia>();
     Form1->setSecondaryWindows(
         [this] {
@@ -17,7 +16,12 @@ ProgramWindows::ProgramWindows(platform::Platform& platform, const QStringList& 
                 About = std::make_unique<TAbout>();
             return About.get();
         },
-        Form2.get(), Messia.get());
+        [this, &platform] {
+            if (!Form2)
+                Form2 = std::make_unique<TForm2>(platform);
+            return Form2.get();
+        },
+        Messia.get());
     TApplication::applyHintSettings();
 }
 

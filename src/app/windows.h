@@ -11,9 +11,8 @@ class TAbout;
 class TForm2;
 class TMessia;
 
-// The program's windows in their creation order: the main window (its creation handler runs inside), then
-// Form2 and Messia, hidden; About is made hidden when it is first asked for. They live until the set is
-// destroyed.
+// The program's windows: the main window (its creation handler runs inside), then Messia, hidden; About and
+// Form2 are made hidden when they are first asked for. They live until the set is destroyed.
 struct ProgramWindows
 {
     std::unique_ptr<TForm1> Form1;

@@ -192,10 +192,12 @@ QString noteFromStored(const QString& stored)
 NotesGrid::NotesGrid(Ui::RemindPage& ui) : m_ui(ui)
 {
     QTableWidget& grid = *ui.StringGrid1;
-    grid.setRowCount(VisibleRows);
-    grid.setColumnCount(1);
+    // Hidden before the grid has cells: a shown header measures its text for every section added, which
+    // loads the header's font at start for nothing.
     grid.horizontalHeader()->hide();
     grid.verticalHeader()->hide();
+    grid.setRowCount(VisibleRows);
+    grid.setColumnCount(1);
     grid.setShowGrid(false);
     m_delegate = new WideGridLines(&grid);
     grid.setItemDelegate(m_delegate);

@@ -212,6 +212,22 @@ private slots:
         compareLooks(scaledLate.ui().PageInternet, scaledFirst.ui().PageInternet);
     }
 
+    // The stored size is the scaled window's; the main page made after the restore leaves it as it was.
+    void aStoredScaleAndSizeOutlastTheMainPageMadeLater()
+    {
+        TestWorld first;
+        QVERIFY(first.start());
+        first.store(QStringLiteral("maschtab"), QStringLiteral("110"));
+        first.store(QStringLiteral("width"), QStringLiteral("600"));
+        first.store(QStringLiteral("height"), QStringLiteral("560"));
+        const QString folder = first.configDir();
+        first.stop();
+
+        TestWorld second({}, folder);
+        QVERIFY(second.start());
+        QCOMPARE(second.form1().size(), QSize(600, 560));
+    }
+
     // The main page's own stored values (the launcher's look) come after the scale in the restore; made
     // after both, the page looks as it does when it is made before the restore.
     void theMainPageMadeAfterTheRestoreLooksAsIfItHadBeenThere()

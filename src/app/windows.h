@@ -22,4 +22,7 @@ struct ProgramWindows
 
     ProgramWindows(platform::Platform& platform, const QStringList& arguments);
     ~ProgramWindows();
+    // The main window's makers of About and Form2 hold on to this set.
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
 };

@@ -34,6 +34,7 @@ std::vector<StoredValue> storedValuesMadeWith(LatePage& page, const std::vector<
             .name = name,
             .apply =
                 [&page, rows, name, number = value.number](const QString& text) {
+                    // Throws for a text that is not a number: the restore ends here, as the owner's row would end it.
                     if (number)
                         StrToInt(text);
                     page.whenBuilt([rows, name, text] { rowNamed(rows(), name).apply(text); });

@@ -368,16 +368,12 @@ void TForm1::setSecondaryWindows(std::function<QWidget*()> makeAbout, std::funct
 
 QWidget* TForm1::form2Window()
 {
-    if (!m_form2 && m_makeForm2)
-        m_form2 = m_makeForm2();
-    return m_form2;
+    return m_makeForm2 ? m_makeForm2() : nullptr;
 }
 
 QWidget* TForm1::aboutWindow()
 {
-    if (!m_about && m_makeAbout)
-        m_about = m_makeAbout();
-    return m_about;
+    return m_makeAbout ? m_makeAbout() : nullptr;
 }
 
 void TForm1::showAbout()

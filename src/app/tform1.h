@@ -85,8 +85,8 @@ public:
     WindowPlacement& placement() { return *m_placement; }
     bool inTray() const { return m_inTray; }
     TrayIcon& trayIcon() { return *m_tray; }
-    /// The windows created after this one, hidden: the About box and the mixer are made by their makers when
-    /// they are first asked for, as most runs never show them.
+    /// The windows created after this one, hidden: the About box and the mixer come from makers that make each
+    /// once, when it is first asked for (most runs never show them), and give the same window after that.
     void setSecondaryWindows(std::function<QWidget*()> makeAbout, std::function<QWidget*()> makeForm2, QWidget* messia);
     QWidget* aboutWindow();
     QWidget* form2Window();
@@ -140,8 +140,6 @@ private:
     bool m_inTray = false;
     std::function<QWidget*()> m_makeAbout;
     std::function<QWidget*()> m_makeForm2;
-    QPointer<QWidget> m_about;
-    QPointer<QWidget> m_form2;
     QPointer<QWidget> m_messia;
     WindowPlacement* m_placement = nullptr;
     LatePages* m_latePages = nullptr;
